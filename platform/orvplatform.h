@@ -4,6 +4,7 @@
 #include "OrvColors.h"
 #include "OrvComponentScopes.h"
 #include "OrvDateTime.h"
+#include "OrvFireEvent.h"
 #include "OrvFloatText.h"
 #include "OrvGridTypes.h"
 #include "OrvKeyCodes.h"
